@@ -1,0 +1,586 @@
+// The project file read and written on real files: its byte layout, both
+// magics, copies embedded once and read back by position (also beyond 4 GB),
+// damaged files refused before anything large is allocated, and files that
+// are no images never carried into a project.
+#include "app/ProjectFile.h"
+#include "arrange/ArrangeEngine.h"
+#include "arrange/ProjectPages.h"
+#include "library/IconsModel.h"
+#include "library/ImageFile.h"
+#include "library/ImageSource.h"
+#include "tests/TestPhoto.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString photo(const QString &dir, const QString &name, QColor color, int w = 64, int h = 48)
+{
+    return writeTestJpeg(QDir(dir).filePath(name), w, h, color, TopBand);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A frame with every stored field set to something of its own.
+PhotoFrame fullFrame(const QString &file, int seed)
+{
+    PhotoFrame f;
+    f.x = 100 + seed;
+    f.y = 200 + seed;
+    f.width = 9000 + seed;
+    f.height = 13000 + seed;
+    f.rotation = 90;
+    f.turned = true;
+    f.fileName = file;
+    f.fileTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    f.shotTime = QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5));
+    f.fileSize = 1234 + seed;
+    f.imageWidth = 48;
+    f.imageHeight = 64;
+    f.cropX = -3;
+    f.cropY = 4;
+    f.cropWidth = 40;
+    f.cropHeight = 60;
+    f.dateStamp = true;
+    f.stampFont = QFont(QStringLiteral("Courier"), 12 + seed);
+    f.stampColor = QColor(10, 20, 30 + seed);
+    f.stampPosition = 5;
+    f.fileNameStamp = true;
+    f.logo = true;
+    f.logoHorizontal = 2;
+    f.logoVertical = 1;
+    f.logoSize = 7.5f;
+    f.logoPosX = 0.25f;
+    f.logoPosY = 0.75f;
+    f.logoFile = file;
+    return f;
+}
+
+ProjectContents sample(const QString &a, const QString &b)
+{
+    ProjectContents c;
+    c.pageSetup.unit = PageSetup::Centimetre;
+    c.pageSetup.orientation = 1;
+    c.pageSetup.paperSize = 3;
+    c.pageSetup.borderless = true;
+    c.pageSetup.width = 29.7;
+    c.pageSetup.height = 21;
+    c.pageFormatName = QStringLiteral("2-100x150 mm");
+    c.unitScale = 1000;
+    c.unitSuffix = QStringLiteral("cm");
+    c.paperName = QStringLiteral("A4 29.7x21 cm");
+    IconItem row;
+    row.state = IconItem::State::Decoded;
+    row.imageWidth = 64;
+    row.imageHeight = 48;
+    row.fileName = a;
+    row.rotation = 270;
+    row.useCount = 2;
+    row.fileTime = QDateTime(QDate(2020, 2, 3), QTime(4, 5, 6));
+    row.shotTime = row.fileTime.addDays(-1);
+    row.fileSize = int(QFileInfo(a).size());
+    c.rows << row;
+    Page page;
+    page.width = 29700;
+    page.height = 21000;
+    page.top = 1;
+    page.bottom = 2;
+    page.left = 3;
+    page.right = 4;
+    page.title = QStringLiteral("Page 1\n2-100x150 mm");
+    page.frames << fullFrame(a, 0) << fullFrame(b, 1) << PhotoFrame();
+    page.frames[1].logo = false;
+    c.pages << page;
+    page.title = QStringLiteral("Page 2\n2-100x150 mm");
+    page.frames = {fullFrame(a, 2)};
+    c.pages << page;
+    return c;
+}
+
+// Stream pieces written by hand, as another program following the format
+// would write them.
+struct Writer
+{
+    QByteArray bytes;
+    QDataStream out{&bytes, QIODevice::WriteOnly};
+    Writer() { out.setVersion(QDataStream::Qt_5_1); }
+    void header(const QString &magic)
+    {
+        out << magic << qint32(1) << qint32(0) << qint32(7) << false << 5.0 << 5.0 << 5.0 << 5.0 << 210.0 << 297.0
+            << QStringLiteral("layout") << qint32(100) << QStringLiteral("mm") << QStringLiteral("A4 210x297 mm");
+    }
+    void page(qint32 frames)
+    {
+        out << qint32(29700) << qint32(21000) << qint32(0) << qint32(0) << qint32(0) << qint32(0)
+            << QStringLiteral("Page 1\nlayout") << frames;
+    }
+    void frame(const QString &file, bool logoField)
+    {
+        out << qint32(0) << qint32(0) << qint32(1000) << qint32(1500) << qint32(0) << false << file << QDateTime()
+            << QDateTime() << qint32(0) << qint32(64) << qint32(48) << qint32(0) << qint32(0) << qint32(64) << qint32(48)
+            << false << QFont() << QColor(Qt::red) << qint32(13);
+        if (logoField)
+            out << false;
+    }
+};
+
+} // namespace
+
+class TestProject : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString a, b;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString writeBytes(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    }
+    bool readBack(const QString &file, ProjectContents &c, QString &error, qint64 held = 0)
+    {
+        return ProjectFile::read(file, c, error, held);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        a = photo(dir.path(), QStringLiteral("a.jpg"), Qt::red);
+        b = photo(dir.path(), QStringLiteral("b.jpg"), Qt::green);
+    }
+
+    void everyFieldRoundTrips()
+    {
+        const ProjectContents saved = sample(a, b);
+        QString error;
+        EmbeddedTable written;
+        QVERIFY(ProjectFile::write(path("all.vm2"), saved, ImageSource(), error, &written));
+        ProjectContents c;
+        QVERIFY2(readBack(path("all.vm2"), c, error), qPrintable(error));
+        QCOMPARE(c.format, ProjectContents::Format::Current);
+        QVERIFY(c.pageSetup == saved.pageSetup);
+        QCOMPARE(c.pageFormatName, saved.pageFormatName);
+        QCOMPARE(c.unitScale, 1000);
+        QCOMPARE(c.unitSuffix, saved.unitSuffix);
+        QCOMPARE(c.paperName, saved.paperName);
+        QCOMPARE(c.rows.size(), 1);
+        const IconItem &row = c.rows.first();
+        const IconItem &was = saved.rows.first();
+        QCOMPARE(row.state, was.state);
+        QCOMPARE(row.fileName, was.fileName);
+        QCOMPARE(row.rotation, 270);
+        QCOMPARE(row.useCount, 2);
+        QCOMPARE(row.fileTime, was.fileTime);
+        QCOMPARE(row.shotTime, was.shotTime);
+        QCOMPARE(row.fileSize, was.fileSize);
+        QCOMPARE(c.pages.size(), 2);
+        for (int p = 0; p < 2; ++p) {
+            const Page &got = c.pages[p], &want = saved.pages[p];
+            QCOMPARE(got.title, want.title);
+            QCOMPARE(QVector<int>({got.width, got.height, got.top, got.bottom, got.left, got.right}),
+                     QVector<int>({want.width, want.height, want.top, want.bottom, want.left, want.right}));
+            QCOMPARE(got.frames.size(), want.frames.size());
+            for (int i = 0; i < got.frames.size(); ++i) {
+                const PhotoFrame &g = got.frames[i], &w = want.frames[i];
+                QCOMPARE(g.rect(), w.rect());
+                QCOMPARE(g.fileName, w.fileName);
+                QCOMPARE(g.rotation, w.rotation);
+                QCOMPARE(g.turned, w.turned);
+                QCOMPARE(g.fileTime, w.fileTime);
+                QCOMPARE(g.shotTime, w.shotTime);
+                QCOMPARE(g.fileSize, w.fileSize);
+                QCOMPARE(QRect(g.cropX, g.cropY, g.cropWidth, g.cropHeight),
+                         QRect(w.cropX, w.cropY, w.cropWidth, w.cropHeight));
+                QCOMPARE(QSize(g.imageWidth, g.imageHeight), QSize(w.imageWidth, w.imageHeight));
+                QCOMPARE(g.dateStamp, w.dateStamp);
+                QCOMPARE(g.stampFont, w.stampFont);
+                QCOMPARE(g.stampColor, w.stampColor);
+                QCOMPARE(g.stampPosition, w.stampPosition);
+                QCOMPARE(g.fileNameStamp, w.fileNameStamp);
+                QCOMPARE(g.logo, w.logo);
+                QCOMPARE(g.logoFile, w.logo ? w.logoFile : QString());
+                if (w.logo) {
+                    QCOMPARE(g.logoHorizontal, w.logoHorizontal);
+                    QCOMPARE(g.logoVertical, w.logoVertical);
+                    QCOMPARE(g.logoSize, w.logoSize);
+                    QCOMPARE(g.logoPosX, w.logoPosX);
+                    QCOMPARE(g.logoPosY, w.logoPosY);
+                }
+            }
+        }
+        // The table read is the table written, and each position holds the
+        // file's bytes.
+        QCOMPARE(c.embedded.keys().size(), written.size());
+        for (auto it = written.cbegin(); it != written.cend(); ++it) {
+            QCOMPARE(c.embedded.value(it.key()).position, it->position);
+            QCOMPARE(ImageSource::readEmbedded(path("all.vm2"), it->position),
+                     it.key().isEmpty() ? QByteArray() : contentOf(it.key()));
+        }
+    }
+
+    // Read back by an independent reader that follows the layout field by
+    // field: the header, one row, one page whose frame packs stamp position
+    // 5 with the file-name stamp as 13, then the files in path order.
+    void bytesAreAsLaidOut()
+    {
+        ProjectContents c;
+        c.rows = sample(a, b).rows;
+        Page page;
+        page.title = QStringLiteral("t");
+        PhotoFrame f = fullFrame(b, 0);
+        f.logo = false;
+        page.frames << f;
+        c.pages << page;
+        QString error;
+        QVERIFY(ProjectFile::write(path("layout.vm2"), c, ImageSource(), error));
+        QDataStream in(contentOf(path("layout.vm2")));
+        QCOMPARE(in.byteOrder(), QDataStream::BigEndian);
+        in.setVersion(QDataStream::Qt_5_1);
+        QString magic, s;
+        qint32 n, v;
+        bool flag;
+        double d;
+        QDateTime t;
+        QFont font;
+        QColor color;
+        in >> magic;
+        QCOMPARE(magic, QStringLiteral("VMA 2.C"));
+        in >> v >> v >> v >> flag;
+        for (int i = 0; i < 6; ++i)
+            in >> d;
+        QCOMPARE(d, c.pageSetup.height);
+        in >> s >> v >> s >> s;
+        in >> n;
+        QCOMPARE(n, 1);
+        in >> v >> v >> v >> s;
+        QCOMPARE(s, a);
+        in >> v >> v >> t >> t >> v;
+        in >> n;
+        QCOMPARE(n, 1);
+        for (int i = 0; i < 6; ++i)
+            in >> v;
+        in >> s >> n;
+        QCOMPARE(n, 1);
+        for (int i = 0; i < 5; ++i)
+            in >> v;
+        in >> flag >> s >> t >> t;
+        QCOMPARE(s, b);
+        for (int i = 0; i < 7; ++i)
+            in >> v;
+        in >> flag >> font >> color >> v;
+        QCOMPARE(v, 13);
+        in >> flag;
+        QCOMPARE(flag, false); // no logo block follows
+        in >> n;
+        QCOMPARE(n, 2);
+        QByteArray bytes;
+        in >> s >> bytes;
+        QCOMPARE(s, a);
+        QCOMPARE(bytes, contentOf(a));
+        in >> s >> bytes;
+        QCOMPARE(s, b);
+        QCOMPARE(bytes, contentOf(b));
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+    }
+
+    void sameFileEmbeddedOnce()
+    {
+        ProjectContents c = sample(a, b);
+        c.pages.resize(1);
+        c.pages[0].frames = {fullFrame(a, 0), fullFrame(a, 1)};
+        c.pages[0].frames[0].logo = c.pages[0].frames[1].logo = false;
+        QString error;
+        EmbeddedTable written;
+        QVERIFY(ProjectFile::write(path("once.vm2"), c, ImageSource(), error, &written));
+        QCOMPARE(written.keys(), QStringList{a});
+        const qint64 photoSize = QFileInfo(a).size();
+        QVERIFY(QFileInfo(path("once.vm2")).size() < 2 * photoSize);
+    }
+
+    void olderFormatHasNoLogos()
+    {
+        Writer w;
+        w.header(QStringLiteral("VMA 2.0"));
+        w.out << qint32(0);
+        w.out << qint32(1);
+        w.page(1);
+        w.frame(a, false);
+        w.out << qint32(1) << a << contentOf(a);
+        ProjectContents c;
+        QString error;
+        QVERIFY2(readBack(writeBytes(QStringLiteral("old.vm2"), w.bytes), c, error), qPrintable(error));
+        QCOMPARE(c.format, ProjectContents::Format::Old);
+        QCOMPARE(c.pages.size(), 1);
+        const PhotoFrame &f = c.pages[0].frames.first();
+        QVERIFY(!f.logo);
+        QVERIFY(f.logoFile.isEmpty());
+        QCOMPARE(f.stampPosition, 5);
+        QVERIFY(f.fileNameStamp);
+        QCOMPARE(c.embedded.value(a).bytes, contentOf(a));
+    }
+
+    void damagedFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const auto start = [] {
+            auto *w = new Writer;
+            w->header(QStringLiteral("VMA 2.C"));
+            return w;
+        };
+        {
+            Writer w;
+            w.out << QStringLiteral("VMA 3.X");
+            QTest::newRow("foreign magic") << w.bytes << "This is an unsupported file format.";
+        }
+        QTest::newRow("a picture") << contentOf(a) << "This is an unsupported file format.";
+        {
+            std::unique_ptr<Writer> w(start());
+            w->bytes.chop(10);
+            QTest::newRow("header cut") << w->bytes << "Stream Error 10.";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(2000000000);
+            QTest::newRow("two billion rows") << w->bytes << "Load IconsModel.";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(0) << qint32(2000000000);
+            QTest::newRow("two billion pages") << w->bytes << "Load PageFrame.";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(0) << qint32(1);
+            w->page(2000000000);
+            QTest::newRow("two billion frames") << w->bytes << "Load PageFrame 0";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(0) << qint32(1);
+            w->page(1);
+            w->out << qint32(0) << qint32(0) << qint32(10) << qint32(10) << qint32(45);
+            QTest::newRow("a turn of 45 degrees") << w->bytes + QByteArray(200, '\0') << "Load PageFrame 0:0";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(0) << qint32(1);
+            w->page(1);
+            w->frame(a, true);
+            const QByteArray red("\x01\xff\xff\xff\xff\x00\x00\x00\x00\x00\x00", 11);
+            QVERIFY(w->bytes.contains(red));
+            w->bytes.replace(red, QByteArray("a") + red.mid(1));
+            QTest::newRow("a colour of no known kind") << w->bytes << "Load PageFrame 0:0";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(0) << qint32(0) << qint32(2000000000);
+            QTest::newRow("two billion files") << w->bytes << "Stream Error 11.";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(0) << qint32(0) << qint32(1) << a << quint32(3000000000u);
+            QTest::newRow("3 GB copy in a small file") << w->bytes + QByteArray(1 << 20, 'x') << "Load FileArr 0";
+        }
+        {
+            std::unique_ptr<Writer> w(start());
+            w->out << qint32(0) << qint32(0) << qint32(1) << a << contentOf(a);
+            w->bytes.chop(5);
+            QTest::newRow("copy cut short") << w->bytes << "Load FileArr 0";
+        }
+    }
+    void damagedFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        ProjectContents c;
+        QString got;
+        QVERIFY(!readBack(writeBytes(QStringLiteral("damaged.vm2"), bytes), c, got));
+        QCOMPARE(got, error);
+    }
+
+    // A copy placed after the first 4 GB of a project (a sparse file) is read
+    // from its whole 64-bit position.
+    void copyBeyondFourGigabytes()
+    {
+        const QString big = path("big.vm2");
+        const QByteArray jpeg = contentOf(b);
+        qint64 far = 0;
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_5_1);
+            Writer w;
+            w.header(QStringLiteral("VMA 2.C"));
+            file.write(w.bytes);
+            out << qint32(0) << qint32(1);
+            Writer p;
+            p.page(1);
+            p.frame(b, true);
+            file.write(p.bytes);
+            // Two copies of 2.5 GB each first, left as holes in the file.
+            const quint32 hole = 0xa0000000u;
+            out << qint32(3);
+            for (const char *name : {"/film/huge1.tif", "/film/huge2.tif"}) {
+                out << QString::fromLatin1(name) << hole;
+                QVERIFY(file.seek(file.pos() + hole));
+            }
+            out << b;
+            far = file.pos();
+            out << jpeg;
+        }
+        QVERIFY(far > (qint64(1) << 32));
+        ProjectContents c;
+        QString error;
+        QVERIFY2(readBack(big, c, error), qPrintable(error));
+        QCOMPARE(c.embedded.value(b).position, far);
+        QCOMPARE(ImageSource::readEmbedded(big, far), jpeg);
+        // The low 32 bits alone point into the hole.
+        QVERIFY(ImageSource::readEmbedded(big, far & 0xffffffff) != jpeg);
+
+        // The pages of that project show the photograph once it is gone.
+        const QString moved = b + QStringLiteral(".away");
+        QVERIFY(QFile::rename(b, moved));
+        Document doc;
+        doc.source = ImageSource(big, c.embedded);
+        doc.loadedPages = c.pages;
+        ArrangeEngine(doc).adoptLoadedPages();
+        QFile::rename(moved, b);
+        QCOMPARE(doc.pages.first().frames.first().preview.isNull(), false);
+        QFile::remove(big);
+    }
+
+    // Positions that point nowhere give no bytes, whatever they claim.
+    void positionsThatPointNowhere_data()
+    {
+        QTest::addColumn<qint64>("position");
+        QTest::newRow("negative") << qint64(-4);
+        QTest::newRow("past the end") << qint64(100);
+        QTest::newRow("inside the header") << qint64(2);
+        QTest::newRow("beyond 4 GB") << (qint64(1) << 33);
+    }
+    void positionsThatPointNowhere()
+    {
+        QFETCH(qint64, position);
+        const QString file = writeBytes(QStringLiteral("small.vm2"), QByteArray(64, '\x7f'));
+        QVERIFY(ImageSource::readEmbedded(file, position).isEmpty());
+    }
+
+    // A crafted project names a private file of the one who opens it as a
+    // photograph with an empty copy: saving the project again must not carry
+    // that file's bytes, while real photographs still travel.
+    void localFilesAreNotSmuggled()
+    {
+        const QByteArray secret = "-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASC\n";
+        const QString key = writeBytes(QStringLiteral("id_key"), secret);
+        Writer w;
+        w.header(QStringLiteral("VMA 2.C"));
+        w.out << qint32(1) << qint32(2) << qint32(64) << qint32(48) << key << qint32(0) << qint32(1) << QDateTime()
+              << QDateTime() << qint32(secret.size());
+        w.out << qint32(1);
+        w.page(2);
+        w.frame(key, true);
+        w.frame(a, true);
+        w.out << qint32(2) << a << QByteArray() << key << QByteArray();
+        const QString crafted = writeBytes(QStringLiteral("crafted.vm2"), w.bytes);
+
+        ProjectContents c;
+        QString error;
+        QVERIFY2(readBack(crafted, c, error), qPrintable(error));
+        Document doc;
+        doc.source = ImageSource(crafted, c.embedded);
+        IconsModel rows(nullptr, false, 3);
+        rows.setImageSource(doc.source);
+        rows.setByteBudget(&doc.budget);
+        rows.adoptLoaded(c.rows);
+        doc.loadedPages = c.pages;
+        ArrangeEngine(doc).adoptLoadedPages();
+
+        EmbeddedTable written;
+        const QString again = path("again.vm2");
+        QVERIFY(ProjectFile::write(again, ProjectFile::gather(FormatSettings(), rows.items(), doc.pages), doc.source,
+                                   error, &written));
+        const QByteArray saved = contentOf(again);
+        QVERIFY(!saved.contains(secret));
+        QVERIFY(!saved.contains(secret.left(20)));
+        QCOMPARE(written.value(key).size, 0);
+        QCOMPARE(ImageSource::readEmbedded(again, written.value(a).position), contentOf(a));
+        doc.clear();
+    }
+
+    // After a save over the open project the table describes the new file,
+    // and the copies of photographs that are gone come from it.
+    void positionsFollowTheNewFile()
+    {
+        const QString gone = photo(dir.path(), QStringLiteral("gone.jpg"), Qt::blue, 80, 60);
+        const QByteArray goneBytes = contentOf(gone);
+        ProjectContents c = sample(gone, a);
+        QString error;
+        EmbeddedTable first;
+        const QString project = path("moving.vm2");
+        QVERIFY(ProjectFile::write(project, c, ImageSource(), error, &first));
+        QVERIFY(QFile::remove(gone));
+        // Saved again, the photograph now only in the project, and with a
+        // longer layout name that moves every copy.
+        c.pageFormatName = QString(5000, QLatin1Char('x'));
+        EmbeddedTable second;
+        QVERIFY(ProjectFile::write(project, c, ImageSource(project, first), error, &second));
+        QVERIFY(second.value(gone).position > first.value(gone).position);
+        QCOMPARE(ImageSource::readEmbedded(project, second.value(gone).position), goneBytes);
+        QVERIFY(ImageSource::readEmbedded(project, first.value(gone).position) != goneBytes);
+        ProjectContents reread;
+        QVERIFY(readBack(project, reread, error));
+        QCOMPARE(reread.embedded.value(gone).position, second.value(gone).position);
+        // No temporary file is left beside the project.
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("moving*")}, QDir::Files),
+                 QStringList{QStringLiteral("moving.vm2")});
+    }
+
+    // The copies are kept in memory while the byte budget allows, counting
+    // what is held already; the others are read again on demand.
+    void budgetOfKeptCopies()
+    {
+        ProjectContents c = sample(a, b);
+        QString error;
+        QVERIFY(ProjectFile::write(path("budget.vm2"), c, ImageSource(), error));
+        ProjectContents loose, full;
+        QVERIFY(readBack(path("budget.vm2"), loose, error, 0));
+        QCOMPARE(loose.embedded.value(a).bytes, contentOf(a));
+        QVERIFY(readBack(path("budget.vm2"), full, error, ByteBudget::Limit + 1));
+        QVERIFY(full.embedded.value(a).bytes.isEmpty());
+        QCOMPARE(full.keptBytes, 0);
+    }
+
+    void extensionIsAppended_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "/p/order" << "/p/order.vm2";
+        QTest::newRow("capitals") << "/p/order.VM2" << "/p/order.VM2";
+        QTest::newRow("mixed") << "/p/order.Vm2" << "/p/order.Vm2";
+        QTest::newRow("another") << "/p/order.jpg" << "/p/order.jpg.vm2";
+    }
+    void extensionIsAppended()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(ProjectFile::withExtension(name), expected);
+    }
+};
+
+QTEST_MAIN(TestProject)
+#include "test_project.moc"
